@@ -1,0 +1,111 @@
+#include "game/windows/play_window.h"
+
+#include <QScopeGuard>
+
+#include <utility>
+
+#include "common/window_name.h"
+#include "game/rules/word_checks.h"
+#include "game/windows/wait_window.h"
+#include "platform/desktop.h"
+
+namespace lexzell {
+
+PlayWindow::PlayWindow(Desktop& desktop, const WindowDesign& design, GameKind kind, GameState& state,
+                       const Surroundings& surroundings)
+    : Window(desktop, design),
+      state_(state),
+      surroundings_(surroundings),
+      sounds_(new GameSounds(this, state, surroundings.sound)),
+      kind_(kind) {}
+
+void PlayWindow::Form_Load() {
+  CentreOnScreen();
+  sounds_->OpenSoundDevice();
+  ResetGame(state_, kind_);
+  DrawBehindWaitWindow();
+  controls_.level->SetCaption(ToQString(state_.LevelName));
+  controls_.possible_count->SetCaption(QString::number(state_.PossibleCount));
+  desktop().Unload(WindowName::zell2);
+  controls_.title->SetCaption(ToQString(PuzzleTitle(kind_, state_.GameSeconds)));
+}
+
+void PlayWindow::DrawBehindWaitWindow() {
+  desktop().Show(WindowName::zell6);
+  const auto unload_wait_window = qScopeGuard([this] { desktop().Unload(WindowName::zell6); });
+  sounds_->PlayWave(wave::kStandBy);
+
+  const Hourglass hourglass;
+  auto& wait_window = desktop().Get<WaitWindow>(WindowName::zell6);
+  ChoosePuzzle(state_, kind_, surroundings_.random, [&](int width) {
+    wait_window.SetBarWidth(width);
+    if (kind_ == GameKind::kGuessAll) wait_window.RepaintNow();
+  });
+}
+
+void PlayWindow::Form_QueryUnload(UnloadMode mode) {
+  if (mode == UnloadMode::kClosedByUser) LeaveForScoreCard();
+}
+
+void PlayWindow::Text1_KeyPress(char32_t KeyAscii) {
+  if (kind_ == GameKind::kTimed && !begun_) return;
+
+  if (KeyAscii == EntryBox::kEnter) {
+    JudgeTypedWord();
+    return;
+  }
+  if (KeyAscii != EntryBox::kBackspace) {
+    state_.TypedWord += KeyAscii;
+  } else if (!state_.TypedWord.empty()) {
+    state_.TypedWord.pop_back();
+  }
+  controls_.entry->setText(ToQString(state_.TypedWord));
+}
+
+void PlayWindow::JudgeTypedWord() {
+  const Text word = UpperCase(std::exchange(state_.TypedWord, {}));
+  controls_.entry->clear();
+
+  const auto rejection = Judge(word, state_, kind_, surroundings_.clock);
+  if (WasLookedUp(rejection)) SetColour(controls_.entry, QPalette::Text, kYellow);
+  if (rejection) {
+    sounds_->PlayWave(wave::kRejected);
+    ShowMessage(ToQString(RejectionMessage(*rejection, word, state_.PuzzleWord)));
+    return;
+  }
+
+  AcceptWord(word, state_, kind_);
+  sounds_->PlayWave(wave::kAccepted);
+  ShowAcceptedWord(ToQString(word));
+  if (IsGameComplete(state_, kind_)) {
+    state_.TypedWord = word;  // the winning word stays until the next preparation
+    Win();
+  }
+}
+
+void PlayWindow::BeginOrQuit() {
+  if (begun_) {
+    LeaveForScoreCard();
+  } else {
+    Begin();
+  }
+}
+
+void PlayWindow::Begin() {
+  begun_ = true;
+  controls_.puzzle_word->SetCaption(ToQString(state_.PuzzleWord));
+  controls_.begin_quit->setText("QUIT");
+  controls_.entry->setFocus();
+}
+
+void PlayWindow::Win() {
+  sounds_->PlayWave(wave::kWon);
+  ShowMessage("CONGRATULATIONS!  You have finished.", [this] { LeaveForScoreCard(); });
+}
+
+void PlayWindow::LeaveForScoreCard() {
+  Unload();
+  desktop().Show(kind_ == GameKind::kTimed ? WindowName::zell8 : WindowName::zell13);
+}
+
+}  // namespace lexzell
