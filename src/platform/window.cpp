@@ -38,7 +38,7 @@ void Window::RepaintNow() {
     QThread::usleep(100);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
-  repaint();
+  QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
 }
 
 void Window::ShowMessage(const QString& text, const Handler& then) {

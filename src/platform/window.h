@@ -32,7 +32,7 @@ class Window : public Canvas {
  public:
   Window(Desktop& desktop, const WindowDesign& design);
 
-  // Paints now rather than after the running handler, and handles no input meanwhile.
+  // Paints what has changed now rather than after the running handler, and handles no input meanwhile.
   void RepaintNow();
 
   // Opens a modal message box and returns at once. `then` is the rest of the handler: it runs when the

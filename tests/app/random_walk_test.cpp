@@ -47,7 +47,8 @@ class RandomWalkTest : public GameTest {
 
   template <class Choices>
   auto Pick(const Choices& choices) {
-    return *std::next(std::begin(choices), static_cast<std::ptrdiff_t>(Below(std::size(choices))));
+    return *std::next(std::begin(choices),
+                      static_cast<std::ptrdiff_t>(Below(static_cast<std::size_t>(std::size(choices)))));
   }
 
   void Act() {

@@ -71,7 +71,7 @@ TEST_F(PlayerWindowTest, ANameThatCannotBeKeptIsRefusedAndTheWindowStays) {
 class ScoreCardTest : public GameTest {
  protected:
   // Finds one word of each length that earns a bonus, and then `short_words` more, out of 44.
-  void Play(const char* game, std::string_view window, const char* begin, std::size_t short_words) {
+  void FindWords(const char* game, std::string_view window, const char* begin, std::size_t short_words) {
     Strings words{"ABOUT", "BLOUSE", "OUTSALE", "ABSOLUET"};
     words.insert(words.end(), words_.begin(), words_.end());
     WriteDictionary(words);
@@ -90,7 +90,7 @@ class ScoreCardTest : public GameTest {
 
 TEST_F(ScoreCardTest, TheTimedCardShowsEveryLineAndSavesTheAverage) {
   WriteFile(kFile, ScoreRecord("Ann", {1, 2, 3, 4, 1000, 1, 7, 8}));
-  Play("mnufour", zell5, "SSCommand1", 21);
+  FindWords("mnufour", zell5, "SSCommand1", 21);
   Dismiss();
   EXPECT_THAT(Labels(zell8, 13), ElementsAre("2500", "1000", "700", "25", "50", "100", "150", "4525",
                                              "X 1.50", "6787", "3893", "DIFFICULT", "4 Minute Puzzle"));
@@ -99,7 +99,7 @@ TEST_F(ScoreCardTest, TheTimedCardShowsEveryLineAndSavesTheAverage) {
 
 TEST_F(ScoreCardTest, TheGuessAllCardShowsEveryLineAndSavesTheAverage) {
   WriteFile(kFile, ScoreRecord("Ann", {1, 2, 3, 4, 5, 6, 1000, 1}));
-  Play("mnuguessall", zell12, "Command1", 7);
+  FindWords("mnuguessall", zell12, "Command1", 7);
   Click(zell12, "Command1");
   EXPECT_THAT(Labels(zell13, 12), ElementsAre("2500", "0", "25", "50", "100", "150", "2825", "X 1.50", "4237",
                                               "2618", "DIFFICULT", "Guess All Puzzle"));
@@ -109,7 +109,7 @@ TEST_F(ScoreCardTest, TheGuessAllCardShowsEveryLineAndSavesTheAverage) {
 }
 
 TEST_F(ScoreCardTest, NoScoreIsKeptWhenTheFileWasResetDuringTheGame) {
-  Play("mnutwo", zell5, "SSCommand1", 0);
+  FindWords("mnutwo", zell5, "SSCommand1", 0);
   std::filesystem::remove(kFile);
   ClickCloseBox(Get(zell5));
   EXPECT_THAT(Labels(zell8, 13), ElementsAre("400", "0", "0", "25", "50", "100", "150", "725", "X 1.50",
