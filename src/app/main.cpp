@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "app/program.h"
 #include "common/clock.h"
@@ -20,5 +21,7 @@ int main(int argc, char* argv[]) {
                                   .random = lexzell::RandomSeededFrom(start),
                                   .sound = speakers},
                                  [] { QApplication::exit(); });
-  return QApplication::exec();
+
+  // Nothing is unsaved by now, and tidying up would wait for a stalled sound server or a broken wave file.
+  std::quick_exit(QApplication::exec());
 }

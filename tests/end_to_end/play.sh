@@ -29,10 +29,11 @@ start_game() {
   expect_windows "$main"
 }
 
+has_ended() { ! kill -0 "$game" 2>/dev/null; }
+
 expect_exit() {
-  await windows_are
+  await has_ended
   wait "$game" || fail "the game ended with status $?"
-  [[ ! -s $work/errors ]] || fail "the game complained: $(<"$work/errors")"
 }
 
 # choose_player KEY...: goes through the player window, naming the player with these keys.
@@ -135,6 +136,19 @@ view_and_reset_the_averages() {
   await test -e localsco.dat -a ! -s localsco.dat
 }
 
+play_with_broken_sound() {
+  choose_player A n n
+  expect_windows "$timed"
+  click "$timed" 410 290
+  enter "${words[0]}"
+  click "$timed" 410 290
+  expect_windows "$timed_card"
+  xdotool key space
+  expect_windows "$main"
+  xdotool key alt+g e
+  expect_exit
+}
+
 parec --device=speakers.monitor --latency-msec=20 --format=s16le --channels=1 --rate=44100 >"$work/recording" &
 await test -s "$work/recording"
 
@@ -145,18 +159,12 @@ leave_a_game_by_its_close_box
 view_and_reset_the_averages
 close_box "$main"
 expect_exit
+[[ ! -s $work/errors ]] || fail "the game complained: $(<"$work/errors")"
 
-# With no sound server, a game runs in silence.
 PULSE_SERVER=unix:$work/nothing start_game
-choose_player A n n
-expect_windows "$timed"
-click "$timed" 410 290
-enter "${words[0]}"
-click "$timed" 410 290
-expect_windows "$timed_card"
-expect_scores 0 0 100 1 0 0 0 0
-xdotool key space
-expect_windows "$main"
-xdotool key alt+g e
-await windows_are
-wait "$game" || fail "the game ended with status $?"
+play_with_broken_sound
+truncate --size=100 stndby.wav
+rm hit.wav
+start_game
+play_with_broken_sound
+expect_scores 0 0 100 2 0 0 0 0
