@@ -93,9 +93,10 @@ ListBox::ListBox(int columns) : columns_(columns) {
 void ListBox::AddLine(const QString& line) {
   const QSize cell(contentsRect().width() / columns_, qRound(font().pixelSize() * kLineSpacing));
   const int text_margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+  const int scroll_bar = columns_ == 1 ? style()->pixelMetric(QStyle::PM_ScrollBarExtent) : 0;
   auto* item = new QListWidgetItem(line, this);
   item->setSizeHint(cell);
-  item->setFont(NarrowedToFit(font(), line, cell.width() - text_margins));
+  item->setFont(NarrowedToFit(font(), line, cell.width() - text_margins - scroll_bar));
 
   // Left to itself, Qt would keep the scroll bar's room empty before there is anything to scroll.
   const int rows = (contentsRect().height() - 1) / cell.height();

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -66,6 +67,14 @@ void MessageBoxes::Open(std::unique_ptr<QMessageBox> new_box, QWidget& owner, co
 
   box.show();
   BringToFront(box);
+
+  // Some window managers let a box be minimised. It would go on blocking every window, unseen.
+  QObject::connect(
+      box.windowHandle(), &QWindow::windowStateChanged, &box,
+      [&box] {
+        if (box.isVisible() && box.isMinimized()) box.showNormal();
+      },
+      Qt::QueuedConnection);
 }
 
 // The window manager takes a moment to give the focus back, and a fast typist's next letters would be lost

@@ -1,6 +1,7 @@
 // The window rules, tried on the game's own windows.
 
 #include <QScreen>
+#include <QWindow>
 
 #include "common/window_name.h"
 #include "support/game_test.h"
@@ -80,6 +81,14 @@ TEST_F(DesktopTest, FocusStartsOnTheFirstControlAndTabsRoundInOrder) {
   EXPECT_EQ(tab_order(), "zell13.Command1 zell13.Command2");
   Click(zell13, "Command1");
   EXPECT_EQ(tab_order(), "ZELL11.Command1 ZELL11.List1");
+}
+
+TEST_F(DesktopTest, AMessageCannotBeMinimisedOutOfSight) {
+  Get(zell2).ShowMessage("Text");
+  QWindow& box = *Message()->windowHandle();
+  box.setWindowStates(Qt::WindowMinimized);
+  PointAt(Get(zell2), {1, 1});
+  EXPECT_EQ(box.windowStates(), Qt::WindowNoState);
 }
 
 TEST_F(DesktopTest, AMessageBlocksEveryWindowUntilItIsClosedInAnyWay) {
