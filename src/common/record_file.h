@@ -43,8 +43,6 @@ class RecordFile {
   // Unlike the destructor, reports a failure.
   void Close();
 
-  const std::string& name() const { return name_; }
-
  private:
   std::int64_t Length() const;
   std::int64_t OffsetOf(std::int64_t number) const;

@@ -23,8 +23,8 @@ constexpr std::array<Topic, 4> kTopics{{
      "The aim of the game is to make 25 words from the eight-letter word you are given, in as little time "
      "as possible. If you would rather not race the clock, play the non-timed \"GUESS ALL\" game instead, "
      "and try to make as many words as you can from the eight-letter word. Over 20,000 different puzzles "
-     "are included. An 80,000-word dictionary checks your answers. It is based on a published word list "
-     "and made out as a word-game players' dictionary, so many slang words and abbreviations are accepted. "
+     "are included. An 80,000-word dictionary checks your answers. It is a word-game players' dictionary, "
+     "based on a published word list, so many slang words and abbreviations are accepted. "
      "Scoring rests on the average of the games you have played, and scores are held for each level of "
      "play."},
     {"Starting Game", "Starting the Game",

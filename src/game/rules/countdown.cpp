@@ -43,7 +43,7 @@ void GiveTimeBack(GameState& state, float from_reading, float to_reading) {
   state.StartTime = Rounded(state.StartTime + SecondsBetween(from_reading, to_reading));
 }
 
-void StopCountdown(GameState& state, float reading) {
+void NoteSecondsLeft(GameState& state, float reading) {
   state.SecondsLeft = state.GameSeconds - Rounded(ElapsedSeconds(state, reading));
 }
 

@@ -27,6 +27,6 @@ Tick CountDown(GameState& state, float reading);
 void GiveTimeBack(GameState& state, float from_reading, float to_reading);
 
 // Notes the seconds that were left at the winning word. Between two ticks they can be 0 or just below.
-void StopCountdown(GameState& state, float reading);
+void NoteSecondsLeft(GameState& state, float reading);
 
 }  // namespace lexzell

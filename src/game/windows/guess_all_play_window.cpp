@@ -11,13 +11,18 @@ constexpr WindowDesign kDesign{.name = WindowName::zell12,
                                .icon = "guess-all-book",
                                .picture = "guess-all-play"};
 
+constexpr PlayVariant kVariant{.kind = GameKind::kGuessAll,
+                               .score_card = WindowName::zell13,
+                               .repaints_wait_window = true,
+                               .takes_words_before_begin = true};
+
 constexpr Look kListLook{.text = qRgb(255, 128, 255), .background = kBlack};
 constexpr int kListColumns = 6;
 
 }  // namespace
 
 GuessAllPlayWindow::GuessAllPlayWindow(Desktop& desktop, GameState& state, const Surroundings& surroundings)
-    : PlayWindow(desktop, kDesign, GameKind::kGuessAll, state, surroundings),
+    : PlayWindow(desktop, kDesign, kVariant, state, surroundings),
       found_words_(AddListBox("List1", {390, 1830, 6720, 1980}, kListLook, kListColumns)),
       found_count_(
           AddLabel("Label5", {4815, 3900, 2085, 195}, {.text = kYellow, .alignment = Qt::AlignHCenter})) {

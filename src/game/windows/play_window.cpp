@@ -11,23 +11,23 @@
 
 namespace lexzell {
 
-PlayWindow::PlayWindow(Desktop& desktop, const WindowDesign& design, GameKind kind, GameState& state,
-                       const Surroundings& surroundings)
+PlayWindow::PlayWindow(Desktop& desktop, const WindowDesign& design, const PlayVariant& variant,
+                       GameState& state, const Surroundings& surroundings)
     : Window(desktop, design),
       state_(state),
       surroundings_(surroundings),
       sounds_(new GameSounds(this, state, surroundings.sound)),
-      kind_(kind) {}
+      variant_(variant) {}
 
 void PlayWindow::Form_Load() {
   CentreOnScreen();
   sounds_->OpenSoundDevice();
-  ResetGame(state_, kind_);
+  ResetGame(state_, variant_.kind);
   DrawBehindWaitWindow();
   controls_.level->SetCaption(ToQString(state_.LevelName));
   controls_.possible_count->SetCaption(QString::number(state_.PossibleCount));
   desktop().Unload(WindowName::zell2);
-  controls_.title->SetCaption(ToQString(PuzzleTitle(kind_, state_.GameSeconds)));
+  controls_.title->SetCaption(ToQString(PuzzleTitle(variant_.kind, state_.GameSeconds)));
 }
 
 void PlayWindow::DrawBehindWaitWindow() {
@@ -37,9 +37,9 @@ void PlayWindow::DrawBehindWaitWindow() {
 
   const Hourglass hourglass;
   auto& wait_window = desktop().Get<WaitWindow>(WindowName::zell6);
-  ChoosePuzzle(state_, kind_, surroundings_.random, [&](int width) {
+  ChoosePuzzle(state_, variant_.kind, surroundings_.random, [&](int width) {
     wait_window.SetBarWidth(width);
-    if (kind_ == GameKind::kGuessAll) wait_window.RepaintNow();
+    if (variant_.repaints_wait_window) wait_window.RepaintNow();
   });
 }
 
@@ -48,7 +48,7 @@ void PlayWindow::Form_QueryUnload(UnloadMode mode) {
 }
 
 void PlayWindow::Text1_KeyPress(char32_t KeyAscii) {
-  if (kind_ == GameKind::kTimed && !begun_) return;
+  if (!begun_ && !variant_.takes_words_before_begin) return;
 
   if (KeyAscii == EntryBox::kEnter) {
     JudgeTypedWord();
@@ -66,7 +66,7 @@ void PlayWindow::JudgeTypedWord() {
   const Text word = UpperCase(std::exchange(state_.TypedWord, {}));
   controls_.entry->clear();
 
-  const auto rejection = Judge(word, state_, kind_, surroundings_.clock);
+  const auto rejection = Judge(word, state_, variant_.kind, surroundings_.clock);
   if (WasLookedUp(rejection)) SetColour(controls_.entry, QPalette::Text, kYellow);
   if (rejection) {
     sounds_->PlayWave(wave::kRejected);
@@ -74,10 +74,10 @@ void PlayWindow::JudgeTypedWord() {
     return;
   }
 
-  AcceptWord(word, state_, kind_);
+  AcceptWord(word, state_, variant_.kind);
   sounds_->PlayWave(wave::kAccepted);
   ShowAcceptedWord(ToQString(word));
-  if (IsGameComplete(state_, kind_)) {
+  if (IsGameComplete(state_, variant_.kind)) {
     state_.TypedWord = word;  // the winning word stays until the next preparation
     Win();
   }
@@ -105,7 +105,7 @@ void PlayWindow::Win() {
 
 void PlayWindow::LeaveForScoreCard() {
   Unload();
-  desktop().Show(kind_ == GameKind::kTimed ? WindowName::zell8 : WindowName::zell13);
+  desktop().Show(variant_.score_card);
 }
 
 }  // namespace lexzell

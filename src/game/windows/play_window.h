@@ -3,6 +3,8 @@
 
 #include <QPushButton>
 
+#include <string_view>
+
 #include "common/clock.h"
 #include "common/game_state.h"
 #include "game/rules/preparation.h"
@@ -17,6 +19,14 @@ struct Surroundings {
   Clock clock;
   RandomSource random;
   SoundOutput& sound;
+};
+
+// Where the two games' shared steps differ.
+struct PlayVariant {
+  GameKind kind;
+  std::string_view score_card;
+  bool repaints_wait_window;
+  bool takes_words_before_begin;
 };
 
 class PlayWindow : public Window {
@@ -35,7 +45,7 @@ class PlayWindow : public Window {
       .font = {.points = 12}, .text = kYellow, .alignment = Qt::AlignHCenter};
   static constexpr Look kEntryLook{.text = kPaleYellow, .background = kBlack};
 
-  PlayWindow(Desktop& desktop, const WindowDesign& design, GameKind kind, GameState& state,
+  PlayWindow(Desktop& desktop, const WindowDesign& design, const PlayVariant& variant, GameState& state,
              const Surroundings& surroundings);
 
   // The preparation. Throws FileError when the word files yield no game.
@@ -58,7 +68,7 @@ class PlayWindow : public Window {
   void DrawBehindWaitWindow();
   void JudgeTypedWord();
 
-  GameKind kind_;
+  PlayVariant variant_;
   bool begun_ = false;
 };
 

@@ -14,6 +14,11 @@ constexpr WindowDesign kDesign{.name = WindowName::zell5,
                                .icon = "book",
                                .picture = "timed-play"};
 
+constexpr PlayVariant kVariant{.kind = GameKind::kTimed,
+                               .score_card = WindowName::zell8,
+                               .repaints_wait_window = false,
+                               .takes_words_before_begin = false};
+
 constexpr std::chrono::milliseconds kTickInterval(2000);
 
 constexpr Look Centred(QRgb colour) {
@@ -23,7 +28,7 @@ constexpr Look Centred(QRgb colour) {
 }  // namespace
 
 TimedPlayWindow::TimedPlayWindow(Desktop& desktop, GameState& state, const Surroundings& surroundings)
-    : PlayWindow(desktop, kDesign, GameKind::kTimed, state, surroundings),
+    : PlayWindow(desktop, kDesign, kVariant, state, surroundings),
       time_bar_(AddLabel("Label29", {1350, 3645, kFullTimeBar, 195}, {.text = kRed, .background = kRed})),
       countdown_(AddTimer("Timer1", kTickInterval, [this] { Timer1_Timer(); })) {
   controls_ = {
@@ -77,7 +82,7 @@ void TimedPlayWindow::ShowAcceptedWord(const QString& word) {
 }
 
 void TimedPlayWindow::Win() {
-  StopCountdown(state_, surroundings_.clock());
+  NoteSecondsLeft(state_, surroundings_.clock());
   countdown_->stop();
   PlayWindow::Win();
 }

@@ -1,5 +1,5 @@
 // The score file: one 52-byte ScoreRec for each player, in the order in which they first played.
-// Each function opens and closes the file itself, goes through ScoreBuf, and throws FileError on failure.
+// The file never stays open between calls, records pass through ScoreBuf, and every failure is a FileError.
 #pragma once
 
 #include <cstdint>

@@ -45,7 +45,7 @@ TEST(CountdownTest, WarnsOnceBelow30SecondsAndEndsBelowOne) {
 TEST(CountdownTest, SecondsLeftAreRoundedAndMayFallBelowZero) {
   GameState state = TwoMinutesFrom(86'340);
   for (const auto& [now, left] : {std::pair{0.2F, 60}, {0.5F, 60}, {1.5F, 58}, {60.8F, -1}}) {
-    StopCountdown(state, now);
+    NoteSecondsLeft(state, now);
     EXPECT_EQ(state.SecondsLeft, left) << now;
   }
 }
