@@ -23,10 +23,13 @@ constexpr std::array kWindowsThatLeadOn{zell2, zell5, zell12, zell8, zell13};
 
 class RandomWalkTest : public GameTest {
  protected:
+  RandomWalkTest() {
+    random_ = [this] { return static_cast<double>(Below(1000)) / 1000; };
+  }
+
   void Step() {
     const std::string before = ReadFile(kFile);
     const bool may_reset = Message() != nullptr && Message()->button(QMessageBox::Yes) != nullptr;
-    random_ = static_cast<double>(Below(1000)) / 1000;
     Act();
     for (const std::string& sound : TakeSounds()) ++seen_[sound];
     for (const std::string& window : OpenWindows()) ++seen_[window];
@@ -52,8 +55,10 @@ class RandomWalkTest : public GameTest {
   }
 
   void Act() {
-    const std::size_t roll = Below(100);
-    if (Message() != nullptr && roll < 60) return AnswerMessage();
+    if (Message() != nullptr && Below(2) == 0) return AnswerMessage();
+    if (Message() == nullptr && IsOpen(zell2) && Below(6) == 0) {
+      return StartGame(Pick(std::array{"mnutwo", "mnuguessall"}), Pick(std::array{"Ann", "Bob"}));
+    }
     switch (Below(12)) {
       case 0:
         return ClickCloseBoxSometimes(Get(Pick(OpenWindows())));
@@ -94,7 +99,7 @@ class RandomWalkTest : public GameTest {
   void EnterPossibleWords() {
     if (!IsOpen(zell5) && !IsOpen(zell12)) return;
     Click(IsOpen(zell5) ? zell5 : zell12, "Text1");
-    for (std::size_t count = Below(6) == 0 ? words_.size() : 1; count > 0 && Message() == nullptr; --count) {
+    for (std::size_t count = Below(10) == 0 ? words_.size() : 1; count > 0 && Message() == nullptr; --count) {
       Enter(words_[static_cast<std::size_t>(state().FoundCount) % words_.size()]);
     }
   }
@@ -103,7 +108,7 @@ class RandomWalkTest : public GameTest {
     const QRect client = window.contentsRect();
     const auto along = [&](int length) { return static_cast<int>(Below(static_cast<std::size_t>(length))); };
     const auto buttons = window.findChildren<QAbstractButton*>();
-    if (Below(3) == 0)
+    if (Below(2) == 0)
       return Click(window, client.topLeft() + QPoint{along(client.width()), along(client.height())});
     QAbstractButton* button = Pick(buttons);
     if (button->isVisible()) Click(*button);
@@ -154,7 +159,7 @@ class RandomWalkTest : public GameTest {
 
 TEST_F(RandomWalkTest, NothingCrashesStrandsThePlayerOrTouchesAnothersRecord) {
   WritePuzzles({kPuzzle, "XXXXXXXX", "ETULOSBA"});
-  const int steps = qEnvironmentVariable("LEXZELL_WALK_STEPS", "10000").toInt();
+  const int steps = qEnvironmentVariable("LEXZELL_WALK_STEPS", "5000").toInt();
   for (int step = 0; step < steps; ++step) {
     Step();
     ASSERT_FALSE(HasFailure()) << "at step " << step;

@@ -50,7 +50,8 @@ GameTest::~GameTest() {
 void GameTest::Restart() {
   ended_ = false;
   program_.emplace(
-      Surroundings{.clock = [this] { return clock_; }, .random = [this] { return random_; }, .sound = *this},
+      Surroundings{
+          .clock = [this] { return clock_; }, .random = [this] { return random_(); }, .sound = *this},
       [this] { ended_ = true; });
   Settle();
 }

@@ -76,7 +76,8 @@ class GameTest : public testing::Test, private SoundOutput {
   ScratchFolder folder_;
   const Strings words_ = MadeUpWords(40);
   float clock_ = 36'000;
-  double random_ = 0;
+  RandomSource random_ = [] { return 0.0; };
+  QStringList open_sounds_;
   bool ended_ = false;
 
  private:
@@ -84,7 +85,6 @@ class GameTest : public testing::Test, private SoundOutput {
   void Open(const QStringList& file_names) override;
   void Play(const QString& file_name) override;
 
-  QStringList open_sounds_;
   Strings sounds_;
   std::optional<Program> program_;
 };

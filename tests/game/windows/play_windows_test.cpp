@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include <filesystem>
+#include <set>
 
 #include "common/window_name.h"
 #include "support/game_test.h"
@@ -168,6 +169,37 @@ TEST_P(EitherGameTest, WordFilesThatYieldNoGameLeaveTheMainWindowAndOneMessage) 
   EXPECT_THAT(OpenWindows(), ElementsAre(game_.window));
 }
 
+// Notes the width at each painting of the wait window's bar, and the text at each painting of the hint line.
+class PaintRecorder : public QObject {
+ public:
+  PaintRecorder() { qApp->installEventFilter(this); }
+
+  bool eventFilter(QObject* control, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    if (control->objectName() == "tbar") bar_widths.insert(control->property("width").toInt());
+    if (control->objectName() == "SSPanel1") hint = control->property("text").toString();
+    return false;
+  }
+
+  std::set<int> bar_widths;
+  QString hint;
+};
+
+TEST_F(PlayTest, ThePreparationShowsItsProgressUnderTheHourglass) {
+  const PaintRecorder painted;
+  testing::MockFunction<double()> draw;
+  EXPECT_CALL(draw, Call).WillOnce([&] {
+    EXPECT_THAT(OpenWindows(), ElementsAre(zell2, zell6));
+    EXPECT_EQ(painted.hint, "LOADING GAME DATA.");
+    EXPECT_THAT(QApplication::overrideCursor(), testing::Pointee(QCursor(Qt::WaitCursor)));
+    return 0.0;
+  });
+  random_ = draw.AsStdFunction();
+  StartGame("mnuguessall");
+  EXPECT_EQ(painted.bar_widths.size(), 21U);  // the empty bar has nothing to paint
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(PlayTest, TheTimedGameHidesThePuzzleAndTakesNoKeysUntilBegin) {
   StartGame("mnufour");
   EXPECT_THAT(TakeSounds(), ElementsAre("stndby.wav"));
@@ -213,6 +245,10 @@ TEST_F(PlayTest, The25thWordWinsTheTimedGameAndStopsItsClock) {
 TEST_F(PlayTest, TheBarShrinksTheWarningSoundsOnceAndTimeRunsOut) {
   clock_ = 86'390;
   Begin(kTimed);
+  const auto& countdown = Get<QTimer>(zell5, "Timer1");
+  EXPECT_EQ(countdown.interval(), 2000);
+  EXPECT_FALSE(countdown.isSingleShot());
+
   const QWidget& bar = Get(zell5, "Label29");
   Wait(90);
   EXPECT_EQ(bar.geometry(), QRect(90, 243, 95, 13));
@@ -238,6 +274,7 @@ TEST_F(PlayTest, WithSoundOffNothingPlays) {
   Wait(180);
   EXPECT_EQ(Dismiss(), kTimeUp);
   EXPECT_THAT(TakeSounds(), IsEmpty());
+  EXPECT_THAT(open_sounds_, IsEmpty());
   EXPECT_EQ(state().WarningGiven, 0);
 }
 
