@@ -57,11 +57,11 @@ time_start() {
   resident_kb >>"$work/$1.memory"
 }
 
-# time_space NAME WINDOW: presses the focused button. The time includes starting xdotool.
+# time_space NAME WINDOW: presses the focused button. The time is taken when xdotool has started up, just
+# before the key.
 time_space() {
   local since
-  since=$(now)
-  xdotool key --delay 0 space
+  since=$(xdotool exec --sync --args 2 date +%s%6N key --delay 0 space)
   microseconds_until "$2" "$since" >>"$work/$1.time"
 }
 

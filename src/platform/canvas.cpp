@@ -1,6 +1,5 @@
 #include "platform/canvas.h"
 
-#include <QImageReader>
 #include <QPainter>
 #include <QRadioButton>
 
@@ -36,9 +35,7 @@ class OptionButton : public QRadioButton {
 
 Canvas::Canvas(QRgb colour, const QString& picture) : colour_(colour) {
   setAttribute(Qt::WA_OpaquePaintEvent);
-  if (picture.isEmpty()) return;
-  picture_ = QIcon(PicturePath(picture));
-  picture_size_ = QImageReader(PicturePath(picture)).size();
+  if (!picture.isEmpty()) picture_ = LoadPicture(picture);
 }
 
 template <class Control>
@@ -126,7 +123,8 @@ QTimer* Canvas::AddTimer(const QString& name, std::chrono::milliseconds interval
 void Canvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), colour_);
-  picture_.paint(&painter, QRect(contentsRect().topLeft(), picture_size_));
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(contentsRect().topLeft(), picture_);
 }
 
 }  // namespace lexzell

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QComboBox>
-#include <QIcon>
+#include <QPixmap>
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
@@ -43,8 +43,7 @@ class Canvas : public QWidget {
   Control* Place(Control* control, const QString& name, QRect pixels, const Look& look = {});
 
   QRgb colour_;
-  QIcon picture_;
-  QSize picture_size_;
+  QPixmap picture_;
 };
 
 }  // namespace lexzell

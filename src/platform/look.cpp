@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QPixmapCache>
 
 namespace lexzell {
 namespace {
@@ -29,6 +30,10 @@ void UseClassicLook() {
   QApplication::setPalette(ClassicPalette());
   QApplication::setFont(ToQFont({.bold = false}));
   QApplication::setCursorFlashTime(0);  // a blinking caret would wake the idle program twice a second
+
+  // Qt caches each new window's drawings under new keys and never drops the keys, so it grows with every
+  // game.
+  QPixmapCache::setCacheLimit(0);
 }
 
 QFont ToQFont(Font font) {
@@ -55,6 +60,11 @@ QIcon LoadIcon(const QString& name) {
   return icon;
 }
 
-QString PicturePath(const QString& name) { return ":/pictures/" + name + ".png"; }
+QPixmap LoadPicture(const QString& name) {
+  const bool doubled = qApp->devicePixelRatio() > 1;
+  QPixmap picture(":/pictures/" + name + (doubled ? "@2x.png" : ".png"));
+  picture.setDevicePixelRatio(doubled ? 2 : 1);
+  return picture;
+}
 
 }  // namespace lexzell

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -72,8 +73,8 @@ QFont ToQFont(Font font);
 // The font, narrowed as little as lets the text fit into so many pixels.
 QFont NarrowedToFit(QFont font, const QString& text, int width);
 
-// The compiled-in artwork. QIcon finds the double-size drawing beside each file by itself.
+// The compiled-in artwork, in its double-size drawing where a screen is dense enough to show it.
 QIcon LoadIcon(const QString& name);
-QString PicturePath(const QString& name);
+QPixmap LoadPicture(const QString& name);
 
 }  // namespace lexzell

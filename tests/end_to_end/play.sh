@@ -149,7 +149,8 @@ play_with_broken_sound() {
   expect_exit
 }
 
-parec --device=speakers.monitor --latency-msec=20 --format=s16le --channels=1 --rate=44100 >"$work/recording" &
+parec --device=speakers.monitor --latency-msec=20 --format=s16le --channels=1 --rate=44100 \
+  >"$work/recording" 2>/dev/null &
 await test -s "$work/recording"
 
 start_game
