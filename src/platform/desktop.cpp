@@ -21,7 +21,8 @@ void Desktop::Show(std::string_view name) {
   Window* window = Find(name);
   window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
   window->show();
-  message_boxes_.BringToFront(*window);
+  window->raise();
+  window->activateWindow();
 }
 
 void Desktop::Unload(std::string_view name, UnloadMode mode) {
@@ -55,6 +56,7 @@ void Desktop::Discard(std::string_view name) {
 
   // One of its handlers may be running, so it is destroyed later; input already on its way must not reach it.
   Window* window = entry.mapped().release();
+  MessageBoxes::DetachFrom(*window);
   window->hide();
   window->setEnabled(false);
   window->deleteLater();

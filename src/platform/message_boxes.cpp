@@ -1,99 +1,66 @@
 #include "platform/message_boxes.h"
 
-#include <QAbstractButton>
-#include <QGuiApplication>
-#include <QPointer>
+#include <QApplication>
 #include <QWindow>
 
-#include <algorithm>
 #include <utility>
 
 namespace lexzell {
 namespace {
 
-// Ample for a window manager to pass the focus from a closed box back to its owner.
-constexpr std::chrono::milliseconds kHandOverTime(250);
+// The window is the box's parent for the window system alone: a parent widget would take the box with it
+// when it goes. A Wayland compositor learns of the parent only as the box appears.
+void ShowAbove(QWidget& box, QWindow* window) {
+  box.hide();
+  box.createWinId();
+  box.windowHandle()->setTransientParent(window);
+  box.showNormal();
+}
 
-void ReleaseKeyboard() {
-  if (QWidget* grabber = QWidget::keyboardGrabber()) grabber->releaseKeyboard();
+// Wayland may give the keyboard to a window that a box blocks, and lets no program raise the box or restore
+// it. A box that appears anew gets both the top place and the keyboard.
+void BringBackBox(QWindow* focused) {
+  QWidget* box = QApplication::activeModalWidget();
+  if (box != nullptr && focused != nullptr && focused != box->windowHandle()) ShowAbove(*box, focused);
 }
 
 }  // namespace
 
 MessageBoxes::MessageBoxes(QString title) : title_(std::move(title)) {
-  hand_over_.setSingleShot(true);
-  hand_over_.callOnTimeout([this] {
-    ReleaseKeyboard();
-    last_closed_.reset();
-  });
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, BringBackBox);
 }
 
 void MessageBoxes::Tell(QWidget& owner, const QString& text, const Handler& on_close) {
-  Open(std::make_unique<QMessageBox>(QMessageBox::NoIcon, title_, text, QMessageBox::Ok), owner, {},
-       on_close);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title_, text, QMessageBox::Ok);
+  Open(box, owner);
+  connect(box, &QDialog::finished, on_close);
 }
 
 void MessageBoxes::Ask(QWidget& owner, const QString& title, const QString& question, const Handler& on_yes) {
-  auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, title, question,
-                                           QMessageBox::Yes | QMessageBox::No);
+  auto* box = new QMessageBox(QMessageBox::Critical, title, question, QMessageBox::Yes | QMessageBox::No);
   box->setDefaultButton(QMessageBox::No);
-  Open(std::move(box), owner, on_yes, {});
+  Open(box, owner);
+  connect(box, &QDialog::finished, [on_yes](int answer) {
+    if (answer == QMessageBox::Yes) on_yes();
+  });
 }
 
-void MessageBoxes::BringToFront(QWidget& window) {
-  ReleaseKeyboard();
-  window.raise();
-  QWidget& front = open_.empty() ? window : *open_.back();
-  front.raise();
-  front.activateWindow();
-}
-
-void MessageBoxes::Open(std::unique_ptr<QMessageBox> new_box, QWidget& owner, const Handler& on_yes,
-                        const Handler& otherwise) {
-  QMessageBox& box = *open_.emplace_back(std::move(new_box));
-  box.setTextFormat(Qt::PlainText);
-  box.setWindowIcon(owner.windowIcon());
-
-  const auto closing_with = [&](const Handler& then) {
-    return [this, &box, window = QPointer(&owner), then] { Close(box, window, then); };
-  };
-  for (QAbstractButton* button : box.buttons()) {
-    // Qt's own answer to a click destroys the box's window at once, which Close must prevent.
-    QObject::disconnect(button, &QAbstractButton::clicked, nullptr, nullptr);
-    const bool is_yes = box.standardButton(button) == QMessageBox::Yes;
-    QObject::connect(button, &QAbstractButton::clicked, closing_with(is_yes ? on_yes : otherwise));
+void MessageBoxes::DetachFrom(const QWidget& window) {
+  QWidget* box = QApplication::activeModalWidget();
+  if (box != nullptr && box->windowHandle()->transientParent() == window.windowHandle()) {
+    ShowAbove(*box, nullptr);
   }
-  QObject::connect(&box, &QDialog::finished, closing_with(otherwise));  // by its close box
-
-  box.show();
-  BringToFront(box);
-
-  // Some window managers let a box be minimised. It would go on blocking every window, unseen.
-  QObject::connect(
-      box.windowHandle(), &QWindow::windowStateChanged, &box,
-      [&box] {
-        if (box.isVisible() && box.isMinimized()) box.showNormal();
-      },
-      Qt::QueuedConnection);
 }
 
-// The window manager takes a moment to give the focus back, and a fast typist's next letters would be lost
-// in it. So the owner holds the keyboard for that moment, and the box lives on, hidden, because keys that
-// are already on their way to a window are dropped when it is destroyed.
-void MessageBoxes::Close(QMessageBox& box, QWidget* owner, const Handler& then) {
-  const auto place = std::find_if(open_.begin(), open_.end(), [&](auto& open) { return open.get() == &box; });
-  if (place == open_.end()) return;  // such a key has pressed its button again
-  last_closed_ = std::move(*place);
-  open_.erase(place);
-  hand_over_.start(kHandOverTime);
+void MessageBoxes::Open(QMessageBox* box, QWidget& owner) {
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  connect(this, &QObject::destroyed, box, &QObject::deleteLater);
+  box->setTextFormat(Qt::PlainText);
+  box->setWindowIcon(owner.windowIcon());
+  connect(box, &QDialog::finished, &owner, &QWidget::activateWindow);
 
-  const bool owner_is_next = open_.empty() && owner != nullptr && owner->isVisible();
-  if (owner_is_next && owner->focusWidget() != nullptr && QGuiApplication::platformName() == "xcb") {
-    owner->focusWidget()->grabKeyboard();
-  }
-  box.hide();
-  if (owner_is_next) owner->activateWindow();
-  if (then) then();
+  const QWidget* earlier_box = QApplication::activeModalWidget();
+  ShowAbove(*box, (earlier_box != nullptr ? earlier_box : &owner)->windowHandle());
 }
 
 }  // namespace lexzell

@@ -3,17 +3,14 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QObject>
 #include <QString>
-#include <QTimer>
-
-#include <memory>
-#include <vector>
 
 #include "platform/controls.h"
 
 namespace lexzell {
 
-class MessageBoxes {
+class MessageBoxes : public QObject {
  public:
   explicit MessageBoxes(QString title);
 
@@ -21,18 +18,13 @@ class MessageBoxes {
   void Tell(QWidget& owner, const QString& text, const Handler& on_close);
   void Ask(QWidget& owner, const QString& title, const QString& question, const Handler& on_yes);
 
-  // Raises and activates the window, yet leaves any open box above it.
-  void BringToFront(QWidget& window);
+  // Comes before a window is hidden for good. On Wayland, Qt would close the box above it as well.
+  static void DetachFrom(const QWidget& window);
 
  private:
-  void Open(std::unique_ptr<QMessageBox> new_box, QWidget& owner, const Handler& on_yes,
-            const Handler& otherwise);
-  void Close(QMessageBox& box, QWidget* owner, const Handler& then);
+  void Open(QMessageBox* box, QWidget& owner);
 
   QString title_;
-  std::vector<std::unique_ptr<QMessageBox>> open_;  // the topmost is the last
-  std::unique_ptr<QMessageBox> last_closed_;        // until the keyboard has been handed over
-  QTimer hand_over_;
 };
 
 }  // namespace lexzell

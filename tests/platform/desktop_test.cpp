@@ -1,5 +1,6 @@
 // The window rules, tried on the game's own windows.
 
+#include <QApplication>
 #include <QScreen>
 #include <QWindow>
 
@@ -84,11 +85,19 @@ TEST_F(DesktopTest, FocusStartsOnTheFirstControlAndTabsRoundInOrder) {
 }
 
 TEST_F(DesktopTest, AMessageCannotBeMinimisedOutOfSight) {
+  Choose("mnunorhelp");
   Get(zell2).ShowMessage("Text");
-  QWindow& box = *Message()->windowHandle();
-  box.setWindowStates(Qt::WindowMinimized);
-  PointAt(Get(zell2), {1, 1});
-  EXPECT_EQ(box.windowStates(), Qt::WindowNoState);
+  EXPECT_EQ(Message()->windowHandle()->transientParent(), Get(zell2).windowHandle());
+
+  // It comes back, with the keyboard, above whichever window the player turns to.
+  for (const std::string_view window : {zell2, zellhelp}) {
+    Message()->showMinimized();
+    Get(window).activateWindow();
+    PointAt(Get(window), {1, 1});
+    EXPECT_FALSE(Message()->isMinimized());
+    EXPECT_EQ(Message()->windowHandle()->transientParent(), Get(window).windowHandle());
+    EXPECT_EQ(QApplication::focusWindow(), Message()->windowHandle());
+  }
 }
 
 TEST_F(DesktopTest, AMessageBlocksEveryWindowUntilItIsClosedInAnyWay) {
