@@ -73,12 +73,15 @@ void Window::showEvent(QShowEvent* /*event*/) {
   if (focusWidget() == nullptr) focusNextChild();
 }
 
-void Window::paintEvent(QPaintEvent* event) {
-  if (!std::exchange(painted_, true) && windowHandle()->frameMargins() != last_frame) {
-    last_frame = windowHandle()->frameMargins();
-    CentreOnScreen();
+bool Window::event(QEvent* event) {
+  // Some window managers frame a window before it is first painted, others afterwards, which moves it.
+  const bool may_be_framed = event->type() == QEvent::Paint || event->type() == QEvent::Move;
+  if (may_be_framed && !framed_ && isVisible()) {
+    const QMargins frame = windowHandle()->frameMargins();
+    framed_ = !frame.isNull();
+    if (framed_ && std::exchange(last_frame, frame) != frame) CentreOnScreen();
   }
-  Canvas::paintEvent(event);
+  return Canvas::event(event);
 }
 
 void Window::resizeEvent(QResizeEvent* /*event*/) {

@@ -21,7 +21,7 @@ enum class Frame { kResizable, kFixedDialog };
 struct WindowDesign {
   std::string_view name;
   const char* caption;
-  Size client;  // inside frame, title bar and menu bar
+  Size client;  // the room for controls
   const char* icon;
   QRgb colour = kWhite;
   const char* picture = "";
@@ -60,7 +60,7 @@ class Window : public Canvas {
   Desktop& desktop() const { return desktop_; }
 
   void showEvent(QShowEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -74,7 +74,7 @@ class Window : public Canvas {
   std::string_view name_;
   QMenuBar* menu_bar_ = nullptr;
   QDeadlineTimer exposure_deadline_;
-  bool painted_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace lexzell
