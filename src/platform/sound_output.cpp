@@ -9,10 +9,12 @@
 namespace lexzell {
 namespace {
 
-// Restarting an effect waits for it to finish, so the sounds of quick words would lag ever further behind.
+// More copies of one sound at once would only be noise.
 constexpr int kVoicesPerFile = 3;
 
-void CloseAll(QObject& effects) { qDeleteAll(effects.findChildren<QSoundEffect*>()); }
+void CloseAll(QObject& effects) {
+  qDeleteAll(effects.findChildren<QSoundEffect*>(Qt::FindDirectChildrenOnly));
+}
 
 void OpenAll(QObject& effects, const QStringList& file_names) {
   CloseAll(effects);
@@ -21,20 +23,23 @@ void OpenAll(QObject& effects, const QStringList& file_names) {
   for (const QString& name : file_names) {
     const QFileInfo file(name);
     if (!file.isFile()) continue;
-    for (int voice = 0; voice < kVoicesPerFile; ++voice) {
-      auto* effect = new QSoundEffect(device, &effects);
-      effect->setObjectName(name);
-      effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    }
+    auto* effect = new QSoundEffect(device, &effects);
+    effect->setObjectName(name);
+    effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
   }
 }
 
-void PlayOnIdleVoice(QObject& effects, const QString& file_name) {
-  for (QSoundEffect* effect : effects.findChildren<QSoundEffect*>(file_name)) {
-    if (effect->isPlaying()) continue;
-    effect->play();  // one that is still loading plays as soon as it is ready
-    return;
-  }
+// No effect plays twice: Qt 6.4 shrinks its buffer at each playing, and the sixth stalls for good. The
+// opened one just keeps the samples in Qt's cache for the voices, which are its children.
+void PlayOnNewVoice(QObject& effects, const QString& file_name) {
+  auto* opened = effects.findChild<QSoundEffect*>(file_name);
+  if (opened == nullptr || opened->findChildren<QSoundEffect*>().size() >= kVoicesPerFile) return;
+  auto* voice = new QSoundEffect(opened->audioDevice(), opened);
+  voice->setSource(opened->source());
+  QObject::connect(voice, &QSoundEffect::playingChanged, voice, [voice] {
+    if (!voice->isPlaying()) voice->deleteLater();
+  });
+  voice->play();  // one that is still loading plays as soon as it is ready
 }
 
 }  // namespace
@@ -55,7 +60,7 @@ void Speakers::Open(const QStringList& file_names) {
 }
 
 void Speakers::Play(const QString& file_name) {
-  QMetaObject::invokeMethod(&effects_, [this, file_name] { PlayOnIdleVoice(effects_, file_name); });
+  QMetaObject::invokeMethod(&effects_, [this, file_name] { PlayOnNewVoice(effects_, file_name); });
 }
 
 }  // namespace lexzell

@@ -58,7 +58,9 @@ DISPLAY=:$(<"$work/display")
 export DISPLAY
 
 openbox --startup "touch $work/managed" &>/dev/null &
-pulseaudio -n --exit-idle-time=-1 --use-pid-file=no --load='module-null-sink sink_name=speakers norewinds=1' \
+# The sink has the wave files' own format, so that nothing converts their samples on the way.
+pulseaudio -n --exit-idle-time=-1 --use-pid-file=no \
+  --load='module-null-sink sink_name=speakers format=s16le channels=1 rate=44100 norewinds=1' \
   --load="module-native-protocol-unix socket=$work/sound auth-anonymous=1" &>/dev/null &
 await test -e "$work/managed"
 await sound_server_answers

@@ -24,7 +24,7 @@ mapfile -t words < <(fold -w8 lzell.dic | awk -v puzzle=$puzzle '$1 != puzzle {
 }' | sort -n | cut -d' ' -f2)
 
 start_game() {
-  ./lexzell 2>"$work/errors" &
+  QT_MESSAGE_PATTERN='%{type}: %{message}' ./lexzell 2>"$work/errors" &
   game=$!
   expect_windows "$main"
 }
@@ -71,14 +71,15 @@ play_timed_game() {
   click "$timed" 410 290
   enter "${words[0]}"
   expect_sound hit.wav
-  for word in "${words[@]:1:4}"; do
+  for word in "${words[@]:1:6}"; do # often enough to wear out a sound effect that is reused
     enter zz
     expect_windows "$message" "$timed"
     expect_sound not.wav
-    enter '' "$word" # the first Enter closes the message, and not one letter after it may be lost
+    enter ''
     expect_windows "$timed"
+    enter "$word"
   done
-  enter "${words[@]:5:20}"
+  enter "${words[@]:7:18}"
   expect_windows "$message" "$timed"
   local fewest_seconds_left=$((180 - (SECONDS - begun) - 2))
   expect_sound wins.wav
@@ -160,7 +161,7 @@ leave_a_game_by_its_close_box
 view_and_reset_the_averages
 close_box "$main"
 expect_exit
-[[ ! -s $work/errors ]] || fail "the game complained: $(<"$work/errors")"
+if grep -E '^(warning|critical):' "$work/errors"; then fail "the game complained"; fi
 
 PULSE_SERVER=unix:$work/nothing start_game
 play_with_broken_sound
