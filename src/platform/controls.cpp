@@ -47,7 +47,13 @@ void SetWidth(QWidget* control, int twips) { control->resize(Pixels(twips), cont
 
 void OnMouseMove(QWidget* control, Handler handler) {
   control->setMouseTracking(true);
-  new MouseWatcher(control, QEvent::MouseMove, [run = std::move(handler)](const QMouseEvent&) { run(); });
+  new MouseWatcher(control, QEvent::MouseMove, [control, run = std::move(handler)](const QMouseEvent& move) {
+    // Qt 6.8 overlooks a child that is one pixel thin, and sends its moves here.
+    for (const QWidget* child : control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child->geometry().contains(move.position().toPoint())) return;
+    }
+    run();
+  });
 }
 
 void OnClick(QWidget* control, Handler handler) {
