@@ -98,12 +98,8 @@ TEST_P(EitherGameTest, TheBoxAlwaysShowsJustWhatWillBeJudged) {
       [] { Press(Qt::Key_V, Qt::ControlModifier, "\x16"); },
       [] { Press(Qt::Key_X, Qt::AltModifier, "x"); },
       [] { Press(Qt::Key_Tab), Press(Qt::Key_Backtab); },
-      [&] {
-        Click(box, {2, 5});
-      },
-      [&] {
-        Click(box, {2, 5}, Qt::RightButton);
-      },
+      [&] { Click(box, {2, 5}); },
+      [&] { Click(box, {2, 5}, Qt::RightButton); },
   };
   for (const Handler& meddle : meddling) {
     meddle();
@@ -228,6 +224,7 @@ TEST_F(PlayTest, The25thWordWinsTheTimedGameAndStopsItsClock) {
   TakeSounds();
   Enter(words_[24]);
   EXPECT_EQ(Caption(zell5, "Label25"), words_[24]);
+  EXPECT_EQ(Get(zell5, "Label5").x(), Get(zell5, "Label1").x());  // the cells fill column by column
 
   Wait(500);
   EXPECT_THAT(TakeSounds(), ElementsAre("hit.wav", "wins.wav"));
@@ -242,7 +239,7 @@ TEST_F(PlayTest, The25thWordWinsTheTimedGameAndStopsItsClock) {
   EXPECT_EQ(Caption(zell8, "Label3"), "0");
 }
 
-TEST_F(PlayTest, TheBarShrinksTheWarningSoundsOnceAndTimeRunsOut) {
+TEST_F(PlayTest, TheBarShrinksTheWarningSoundsOncePerGameAndTimeRunsOut) {
   clock_ = 86'390;
   Begin(kTimed);
   const auto& countdown = Get<QTimer>(zell5, "Timer1");
@@ -264,6 +261,11 @@ TEST_F(PlayTest, TheBarShrinksTheWarningSoundsOnceAndTimeRunsOut) {
   EXPECT_EQ(Dismiss(), kTimeUp);
   EXPECT_THAT(OpenWindows(), ElementsAre(zell8));
   EXPECT_EQ(Message(), nullptr);
+
+  Click(zell8, "Command1");
+  Begin(kTimed);
+  Wait(92);
+  EXPECT_THAT(TakeSounds(), ElementsAre("30.wav"));
 }
 
 TEST_F(PlayTest, WithSoundOffNothingPlays) {
@@ -353,7 +355,9 @@ TEST_F(PlayTest, TheWordListKeepsItsPuzzleUntilItIsClosed) {
   play_and_view_list();
   Click(zell8, "Command1");
   WritePuzzles({"ETULOSBA"});
-  WriteDictionary(MadeUpWords(400));
+  Strings most_words = MadeUpWords(400);
+  most_words.front() = "AB";
+  WriteDictionary(most_words);
   play_and_view_list();
   EXPECT_EQ(Caption(ZELL11, "Label2"), "ABSOLUTE");
   EXPECT_EQ(Lines(ZELL11), words_);
@@ -361,7 +365,7 @@ TEST_F(PlayTest, TheWordListKeepsItsPuzzleUntilItIsClosed) {
   Click(ZELL11, "Command1");
   Click(zell8, "Command2");
   EXPECT_EQ(Caption(ZELL11, "Label2"), "ETULOSBA");
-  EXPECT_EQ(Lines(ZELL11), MadeUpWords(400));
+  EXPECT_EQ(Lines(ZELL11), most_words);
 }
 
 }  // namespace

@@ -86,6 +86,15 @@ class ScoreCardTest : public GameTest {
     for (int i = 1; i <= count; ++i) captions.push_back(Caption(card, QString("Label%1").arg(i)));
     return captions;
   }
+
+  // Compares the column that names the lines, which no control covers.
+  bool IsDrawnOn(std::string_view card, const QString& picture) {
+    const QRect names(10, 80, 140, 220);
+    const auto pixels = [](const QPixmap& part) {
+      return part.toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    return pixels(Get(card).grab(names)) == pixels(LoadPicture(picture).copy(names));
+  }
 };
 
 TEST_F(ScoreCardTest, TheTimedCardShowsEveryLineAndSavesTheAverage) {
@@ -95,6 +104,7 @@ TEST_F(ScoreCardTest, TheTimedCardShowsEveryLineAndSavesTheAverage) {
   EXPECT_THAT(Labels(zell8, 13), ElementsAre("2500", "1000", "700", "25", "50", "100", "150", "4525",
                                              "X 1.50", "6787", "3893", "DIFFICULT", "4 Minute Puzzle"));
   EXPECT_EQ(ReadFile(kFile), ScoreRecord("Ann", {1, 2, 3, 4, 3893, 2, 7, 8}));
+  EXPECT_TRUE(IsDrawnOn(zell8, "timed-card"));
 }
 
 TEST_F(ScoreCardTest, TheGuessAllCardShowsEveryLineAndSavesTheAverage) {
@@ -104,6 +114,7 @@ TEST_F(ScoreCardTest, TheGuessAllCardShowsEveryLineAndSavesTheAverage) {
   EXPECT_THAT(Labels(zell13, 12), ElementsAre("2500", "0", "25", "50", "100", "150", "2825", "X 1.50", "4237",
                                               "2618", "DIFFICULT", "Guess All Puzzle"));
   EXPECT_EQ(ReadFile(kFile), ScoreRecord("Ann", {1, 2, 3, 4, 5, 6, 2618, 2}));
+  EXPECT_TRUE(IsDrawnOn(zell13, "guess-all-card"));
   Click(zell13, "Command2");
   EXPECT_THAT(OpenWindows(), ElementsAre(zell2));
 }
