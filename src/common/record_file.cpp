@@ -62,7 +62,7 @@ void RecordFile::Close() {
 }
 
 std::int64_t RecordFile::Length() const {
-  struct stat status {};
+  struct stat status{};
   if (fstat(descriptor_, &status) != 0) Fail("read", errno);
   if (S_ISDIR(status.st_mode)) Fail("read", EISDIR);
   return status.st_size;

@@ -17,8 +17,8 @@ inline constexpr const char* kScoreFileName = "localsco.dat";
 
 // The fields of a ScoreRec that belong to one kind of game.
 struct ScorePair {
-  std::int32_t ScoreRec::*average;
-  std::int32_t ScoreRec::*games;
+  std::int32_t ScoreRec::* average;
+  std::int32_t ScoreRec::* games;
 };
 
 ScorePair PairFor(int game_seconds);

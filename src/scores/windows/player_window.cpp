@@ -26,10 +26,8 @@ PlayerWindow::PlayerWindow(Desktop& desktop, GameState& state)
       name_(AddComboBox("Combo1", {135, 750, 2895, 315}, {.background = qRgb(0, 255, 255)}, kNameLength)) {
   AddLabel("Label1", {45, 150, 3075, 495}, kPromptLook,
            "Enter your name or choose from the list below. Click OK when ready.");
-  AddButton(
-      "Command1", {225, 2730, 1275, 405}, "OK", [this] { Command1_Click(); }, kWhite);
-  AddButton(
-      "Command2", {1710, 2730, 1275, 405}, "Cancel", [this] { Command2_Click(); }, kWhite);
+  AddButton("Command1", {225, 2730, 1275, 405}, "OK", [this] { Command1_Click(); }, kWhite);
+  AddButton("Command2", {1710, 2730, 1275, 405}, "Cancel", [this] { Command2_Click(); }, kWhite);
 }
 
 void PlayerWindow::Form_Load() {

@@ -88,8 +88,7 @@ TimedScoreCard::TimedScoreCard(Desktop& desktop, GameState& state)
                 {1305, 1620, 1890, 2205, 2520, 2790, 3105, 3420, 3690, 4005, 4290});
   level_ = AddLabel("Label12", {2430, 3735, 2400, 195}, {.alignment = Qt::AlignHCenter});
   title_ = AddLabel("Label13", {2025, 840, 2265, 255}, {.font = kTitleFont, .alignment = Qt::AlignHCenter});
-  AddButton(
-      "Command1", {3330, 4770, 1770, 375}, "OK", [this] { Command1_Click(); }, kCream);
+  AddButton("Command1", {3330, 4770, 1770, 375}, "OK", [this] { Command1_Click(); }, kCream);
   AddButton("Command2", {900, 4770, 1770, 375}, "View Word List", [this] { Command2_Click(); });
 }
 
