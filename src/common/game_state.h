@@ -32,7 +32,6 @@ enum class GameKind { kTimed, kGuessAll };
 // A record of either word file.
 using WordRecord = FixedText<kPuzzleLength>;
 
-// One player's record of the score file.
 struct ScoreRec {
   FixedText<kNameLength> Name{};
   std::int32_t Avg2Min = 0;

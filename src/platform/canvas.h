@@ -18,7 +18,7 @@ namespace lexzell {
 
 class Canvas : public QWidget {
  public:
-  // The picture, if one is named, is drawn unscaled from the top left corner.
+  // The colour shows wherever the picture, which is never stretched, does not reach.
   explicit Canvas(QRgb colour, const QString& picture = {});
 
   Canvas* AddPictureBox(const QString& name, Box box, QRgb colour);

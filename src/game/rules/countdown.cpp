@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kWarningSeconds = 30;
 
-// To the nearest whole number, halves to the even neighbour.
+// Banker's rounding, which std::lround is not.
 std::int32_t Rounded(double value) { return static_cast<std::int32_t>(std::lrint(value)); }
 
 double SecondsBetween(double from, double to) {

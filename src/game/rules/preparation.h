@@ -25,7 +25,7 @@ RandomSource RandomSeededFrom(std::chrono::duration<double> time_of_day);
 // Is told each new width of the progress bar, in twips.
 using ProgressReport = std::function<void(int width)>;
 
-// Whether the word can be spelt from the pool, each character of the pool used at most once.
+// A letter that the word repeats must be in the pool as often.
 bool CanBeMadeFrom(TextView word, TextView pool);
 
 TextView LevelFor(int possible_count);

@@ -1,4 +1,4 @@
-// Lists the possible words of the puzzle that was current when the window was opened.
+// The answers to a finished game. Left open, it keeps showing them through later games.
 #pragma once
 
 #include "common/game_state.h"

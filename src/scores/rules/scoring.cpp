@@ -43,7 +43,7 @@ Score TimedLines(const GameState& state) {
 }
 
 Score GuessAllLines(const GameState& state) {
-  // Single precision at each step is part of the scoring: 21 words of 40 give 5249, not 5250.
+  // These must stay floats, or scores would change: 21 words of 40 earn 5249, not 5250.
   const float share = static_cast<float>(state.FoundCount) / static_cast<float>(state.PossibleCount);
   const float percentage = share * 100;
   return {.basic = WholePart(percentage * 100),

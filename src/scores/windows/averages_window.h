@@ -1,4 +1,4 @@
-// Lists the players' averages for one kind of game at a time, and can delete all scores.
+// The table of averages, with the button that wipes the score file.
 #pragma once
 
 #include "common/game_state.h"
