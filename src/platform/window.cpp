@@ -78,7 +78,7 @@ bool Window::event(QEvent* event) {
   const bool may_be_framed = event->type() == QEvent::Paint || event->type() == QEvent::Move;
   if (may_be_framed && !framed_ && isVisible()) {
     const QMargins frame = windowHandle()->frameMargins();
-    framed_ = !frame.isNull();
+    framed_ = frame.top() > 0 && frame.bottom() >= 0;  // a frame in the making may be too small
     if (framed_ && std::exchange(last_frame, frame) != frame) CentreOnScreen();
   }
   return Canvas::event(event);
